@@ -21,8 +21,9 @@ void Connection::Open(const std::u16string& ConnectionString, const std::u16stri
   const std::optional<ConnectionSettings> settings = ParseConnectionString(ConnectionString);
   // No part of the string is quoted: in a malformed one, any part may be the password.
   if (!settings) Fail({E_FAIL, u"La cadena de connexió està mal formada o té una clau desconeguda."});
-  if (!runtime::EqualsIgnoringCase(settings->provider, kJetProvider))
+  if (!runtime::EqualsIgnoringCase(settings->provider, kJetProvider)) {
     FailMisuse(adErrProviderNotFound, kObject);
+  }
 
   try {
     jet::Database database(settings->data_source, settings->database_password);

@@ -25,8 +25,9 @@ std::u16string_view TakeUntil(std::u16string_view& rest, char16_t separator) {
 
 std::optional<std::u16string> TakeValue(std::u16string_view& rest) {
   rest = TrimBlanks(rest);
-  if (!rest.starts_with(u'"') && !rest.starts_with(u'\''))
+  if (!rest.starts_with(u'"') && !rest.starts_with(u'\'')) {
     return std::u16string(TrimBlanks(TakeUntil(rest, u';')));
+  }
 
   const char16_t quote = rest.front();
   std::u16string value;

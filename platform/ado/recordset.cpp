@@ -32,8 +32,9 @@ void Recordset::Open(const std::u16string& Source, std::shared_ptr<Connection> A
   if (CursorType != adOpenUnspecified || LockType != adLockUnspecified || Options != adCmdUnspecified) {
     FailMisuse(adErrInvalidArgument, kObject);
   }
-  if (!ActiveConnection || ActiveConnection->State() != adStateOpen)
+  if (!ActiveConnection || ActiveConnection->State() != adStateOpen) {
     FailMisuse(adErrInvalidConnection, kObject);
+  }
 
   result_ = {};
   connection_ = std::move(ActiveConnection);

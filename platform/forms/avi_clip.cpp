@@ -16,8 +16,9 @@ constexpr quint32 kUncompressed = 0;
 constexpr quint32 kRle8 = 1;
 
 void Expect(bool valid) {
-  if (!valid)
+  if (!valid) {
     throw runtime::Error(kInvalidFileFormat, u"L'arxiu no és una animació AVI que es pugui reproduir.");
+  }
 }
 
 QByteArrayView Slice(QByteArrayView bytes, qsizetype offset, qsizetype length) {

@@ -24,8 +24,9 @@ Control::Control(const Placement& placement, QWidget* widget) : placement_(place
 }
 
 int Control::Index() const {
-  if (!placement_.index)
+  if (!placement_.index) {
     throw runtime::Error(kNotInControlArray, u"El control no és d'una matriu: " + Name());
+  }
   return *placement_.index;
 }
 
@@ -65,8 +66,9 @@ void Control::ExposeText(std::u16string_view member, std::function<void(const QS
 }
 
 int Control::Position(int item, int first, int count) {
-  if (item < first || item - first >= count)
+  if (item < first || item - first >= count) {
     throw runtime::Error(kIndexOutOfBounds, u"L'índex és fora dels límits.");
+  }
   return item - first;
 }
 

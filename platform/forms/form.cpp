@@ -58,8 +58,9 @@ void Form::Show(int modal) {
   if (modal == vbModal && settings_.mdi_child) {
     throw runtime::Error(kCannotBeModal, u"Una finestra filla no pot ser modal: " + Name());
   }
-  if (modal == vbModal && Visible())
+  if (modal == vbModal && Visible()) {
     throw runtime::Error(kAlreadyShown, u"La finestra ja és visible: " + Name());
+  }
 
   QWidget& window = Window();
   if (settings_.mdi_child) MDIForm::Instance().Show();

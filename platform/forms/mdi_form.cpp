@@ -21,8 +21,9 @@ MDIForm::~MDIForm() {
 }
 
 MDIForm& MDIForm::Instance() {
-  if (!instance)
+  if (!instance) {
     throw runtime::Error(kNoMdiForm, u"No hi ha cap finestra principal on carregar la finestra filla.");
+  }
   return *instance;
 }
 

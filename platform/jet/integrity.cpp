@@ -37,8 +37,9 @@ void VerifyTableStructure(const Pager& pager, const TableDef& table) {
   for (const RealIndex& index : table.real_indexes) {
     const IndexTree tree(pager, table, index);
     std::size_t entries = 0;
-    for (std::size_t i = 0; i < tree.Leaves().size(); ++i)
+    for (std::size_t i = 0; i < tree.Leaves().size(); ++i) {
       entries += tree.ReadLeaf(i, detail).entries.Count();
+    }
     if (entries > pages.LiveRows()) Fail(Fault::kDamaged, table.name);
   }
   for (const RowId map : table.long_value_maps) VerifyLongValuePagesExist(pager, map);

@@ -20,8 +20,9 @@ TEST(SecretStore, GivesUpOnASessionThatNeverAnswers) {
     const std::string path = folder / "bus";
     path.copy(address.sun_path, sizeof address.sun_path - 1);
     const int mute = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    if (::bind(mute, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(mute, 8) != 0)
+    if (::bind(mute, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(mute, 8) != 0) {
       return 2;
+    }
     ::setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + path).c_str(), 1);
 
     int argc = 0;

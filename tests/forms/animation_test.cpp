@@ -66,8 +66,9 @@ TEST_F(Clips, ThatCannotBePlayedAreRefused) {
       Clip{{100000, 100000}, 8, true, {}, {""}}.Bytes(),
       Clip{{2, 2}, 8, false, {}, {"12345678"}, "auds"}.Bytes(),
   };
-  for (const std::string& bytes : cases)
+  for (const std::string& bytes : cases) {
     EXPECT_EQ(ErrorOf([&] { AviClip(Store(bytes)); }).Number(), kInvalidFileFormat);
+  }
   EXPECT_EQ(ErrorOf([] { AviClip("missing.avi"); }).Number(), kFileNotFound);
 }
 
@@ -80,8 +81,9 @@ TEST_F(Clips, PlayOverAndOverInTheControlUntilStopped) {
   animation.Open(Store(Clip::OfColors(kRedGreenBlue).Bytes()).toStdU16String());
   EXPECT_TRUE(shown() == kRedGreenBlue[0] && !animation.IsPlaying());
   animation.Play();
-  for (const int frame : {2, 0, 1})
+  for (const int frame : {2, 0, 1}) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == kRedGreenBlue[frame]; }));
+  }
   animation.Stop();
   EXPECT_TRUE(kRedGreenBlue.contains(shown()) && !animation.IsPlaying());
   animation.Close();

@@ -63,8 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       MayBeRefused([&] { Delete(file, u"delete from [" + table.name + u"]"); });
       MayBeRefused([&] {
         const std::vector<jet::Column>& columns = catalog.Definition(table).columns;
-        if (!columns.empty())
+        if (!columns.empty()) {
           Delete(file, u"delete from [" + table.name + u"] where [" + columns[0].name + u"] > 2");
+        }
       });
     }
   });

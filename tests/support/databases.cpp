@@ -44,8 +44,9 @@ void TestFile::Patch(const std::function<void(std::string&)>& change) {
 
 testing::AssertionResult TestFile::IsUntouched() const {
   if (ReadFile(path_) != original_) return testing::AssertionFailure() << "the file has changed";
-  if (folder_.Names().size() != 1)
+  if (folder_.Names().size() != 1) {
     return testing::AssertionFailure() << testing::PrintToString(folder_.Names());
+  }
   return testing::AssertionSuccess();
 }
 
@@ -65,8 +66,9 @@ std::size_t OffsetOfPage(const TestFile& file, std::u16string_view table, jet::P
   const jet::PageNumber owner = jet::Catalog(pager).Require(table).page;
   for (jet::PageNumber number = 1;; ++number) {
     const jet::Bytes page = pager.Read(number);
-    if (page[0] == type && (number == owner || jet::U32(page, jet::kPageOwner) == owner))
+    if (page[0] == type && (number == owner || jet::U32(page, jet::kPageOwner) == owner)) {
       return number * page.size();
+    }
   }
 }
 

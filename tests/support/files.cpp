@@ -21,8 +21,9 @@ TempFolder::~TempFolder() {
 
 std::vector<std::string> TempFolder::Names() const {
   std::vector<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(path_))
+  for (const fs::directory_entry& entry : fs::directory_iterator(path_)) {
     names.push_back(entry.path().filename());
+  }
   return names;
 }
 

@@ -44,8 +44,9 @@ std::map<std::string, std::string> ChangedTexts(Form& form) {
   for (const auto& control : form.Controls()) {
     QWidget* widget = &control->Widget();
     const auto note = [&](const std::string& place, const QString& text) {
-      if (!text.isEmpty() && text != "old")
+      if (!text.isEmpty() && text != "old") {
         changed[widget->objectName().toStdString() + place] += text.toStdString();
+      }
     };
     const auto note_items = [&](int count, const auto& text_of) {
       for (int i = 0; i < count; ++i) note(QString("[%1]").arg(i).toStdString(), text_of(i));
@@ -53,16 +54,21 @@ std::map<std::string, std::string> ChangedTexts(Form& form) {
 
     note(".tip", widget->toolTip());
     note("", widget->property("text").toString() + widget->property("plainText").toString());
-    if (const auto* menu = dynamic_cast<Menu*>(control.get()))
+    if (const auto* menu = dynamic_cast<Menu*>(control.get())) {
       note("", QString::fromStdU16String(menu->Caption()));
-    if (const auto* bar = qobject_cast<QToolBar*>(widget))
+    }
+    if (const auto* bar = qobject_cast<QToolBar*>(widget)) {
       note_items(2, [&](int i) { return bar->actions()[i]->toolTip(); });
-    if (const auto* list = qobject_cast<QTreeWidget*>(widget))
+    }
+    if (const auto* list = qobject_cast<QTreeWidget*>(widget)) {
       note_items(2, [&](int i) { return list->headerItem()->text(i); });
-    if (const auto* strip = qobject_cast<QTabBar*>(widget))
+    }
+    if (const auto* strip = qobject_cast<QTabBar*>(widget)) {
       note_items(2, [&](int i) { return strip->tabText(i); });
-    if (const auto* tabs = qobject_cast<QTabWidget*>(widget))
+    }
+    if (const auto* tabs = qobject_cast<QTabWidget*>(widget)) {
       note_items(2, [&](int i) { return tabs->tabText(i); });
+    }
     if (const auto* cells = dynamic_cast<CellTable*>(control.get())) {
       const int columns = cells->Widget().columnCount();
       note_items(2 * columns,
@@ -78,8 +84,9 @@ int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   ::setenv("QT_QPA_PLATFORM", "offscreen", /*replace=*/0);
   ::setenv("FONTCONFIG_FILE", PROJECT_DIR "/tests/golden/fonts.conf", 1);
-  for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+  for (const char* scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"}) {
     ::unsetenv(scaling);
+  }
   const forms::Application application("quelvari-test", u"Quelvari");
   return RUN_ALL_TESTS();
 }

@@ -32,8 +32,9 @@ class LanguageTable {
       table.columns.push_back({name, jet::ColumnType::kText});
     }
     std::vector<fixture::Row> stored;
-    for (const Row& r : rows)
+    for (const Row& r : rows) {
       stored.push_back({form, r.idioma, r.tipo_elemento, r.elemento, r.indice, r.texto});
+    }
     return {{table.WithRows(stored)}};
   }
 

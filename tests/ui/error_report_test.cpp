@@ -125,8 +125,9 @@ TEST(ReplaceText, OverwritesInPlace) {
       {u"abab", u"ab", u"", u"abab"},
       {u"abab", u"ab", u"a", u"abab"},
   };
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_TRUE(Reemplazar_Texto(c.text, c.search, c.replacement) == c.result) << &c - cases;
+  }
 }
 
 }  // namespace

@@ -74,8 +74,9 @@ IndexPage IndexPage::Read(const Pager& pager, PageNumber number, PageNumber tabl
   std::uint8_t* out = first;
   std::size_t start = prefix;
   for (std::uint32_t& end : ends) {
-    if (prefix + end - start < (leaf ? kShortestLeafEntry : kShortestNodeEntry))
+    if (prefix + end - start < (leaf ? kShortestLeafEntry : kShortestNodeEntry)) {
       FailOnPage(Fault::kDamaged, number);
+    }
     out = std::copy_n(stored.data(), prefix, out);
     out = std::copy(stored.data() + start, stored.data() + end, out);
     start = std::exchange(end, out - first);

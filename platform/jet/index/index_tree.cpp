@@ -29,8 +29,9 @@ IndexPage IndexTree::ReadLeaf(std::size_t position, IndexPage::Detail detail) co
   IndexPage leaf = IndexPage::Read(pager_, leaves_[position], table_, detail);
   const PageNumber previous = position == 0 ? kNoPage : leaves_[position - 1];
   const PageNumber next = position + 1 == leaves_.size() ? kNoPage : leaves_[position + 1];
-  if (!leaf.IsLeaf() || leaf.previous != previous || leaf.next != next)
+  if (!leaf.IsLeaf() || leaf.previous != previous || leaf.next != next) {
     FailOnPage(Fault::kDamaged, leaf.number);
+  }
   return leaf;
 }
 

@@ -68,8 +68,9 @@ class Lexer {
       text += Take(1);
       text += TakeWhile(IsDigit);
     }
-    if (!rest_.empty() && IsWordCharacter(rest_.front()))
+    if (!rest_.empty() && IsWordCharacter(rest_.front())) {
       Fail(Fault::kSyntax, text + TakeWhile(IsWordCharacter));
+    }
     return text;
   }
 

@@ -103,8 +103,9 @@ class Binder {
     for (const Condition& term : junction.terms) terms.push_back(Bind(catalog_, table_, term));
     return [terms = std::move(terms), all = junction.kind == Junction::Kind::kAnd](const Row& row) {
       Truth result = TruthOf(all);
-      for (const Predicate& term : terms)
+      for (const Predicate& term : terms) {
         result = all ? std::min(result, term(row)) : std::max(result, term(row));
+      }
       return result;
     };
   }

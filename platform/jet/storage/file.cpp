@@ -28,8 +28,9 @@ File OpenRegularFile(const std::filesystem::path& path, int access, Fault when_d
 // A hint: the disk works while we do, and the closing sync has less to wait for. Errors are that sync's to
 // report.
 void StartWriting(const File& file, std::uint64_t offset, ssize_t length) {
-  if (length >= kWorthWritingEarly)
+  if (length >= kWorthWritingEarly) {
     ::sync_file_range(file.Descriptor(), offset, length, SYNC_FILE_RANGE_WRITE);
+  }
 }
 
 bool KernelCannotCopy(int error) {

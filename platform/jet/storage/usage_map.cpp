@@ -44,8 +44,9 @@ std::vector<PageNumber> UsageMap::Members(bool strict) const {
     collect(U32(Record(), kInlineStart), SliceFrom(Record(), kInlineBits));
   } else {
     for (std::uint64_t first = 0; first < pager_.PageCount(); first += PagesPerBitmap()) {
-      if (const PageNumber bitmap = BitmapFor(first))
+      if (const PageNumber bitmap = BitmapFor(first)) {
         collect(first, SliceFrom(ReadBitmap(bitmap), kBitmapBits));
+      }
     }
   }
   return pages;

@@ -66,8 +66,9 @@ class DefinitionReader {
     const ByteView bytes = Take(at.size);
     RealIndex index;
     for (std::size_t i = 0; i < kMaxIndexColumns; ++i) {
-      if (const auto column = U16(bytes, at.columns + 3 * i); column != kNoColumn)
+      if (const auto column = U16(bytes, at.columns + 3 * i); column != kNoColumn) {
         index.columns.push_back(column);
+      }
     }
     index.owned_map = RowId::Unpack(U32(bytes, at.owned_map));
     index.root = U32(bytes, at.root);
@@ -166,8 +167,9 @@ TableDef ReadTableDef(const Pager& pager, PageNumber page, std::u16string name) 
 
   DefinitionReader reader(definition, pager.FileHeader());
   reader.Take(real_index_count * at.index_counter_size);
-  for (std::size_t n = U16(definition, at.column_count); n > 0; --n)
+  for (std::size_t n = U16(definition, at.column_count); n > 0; --n) {
     table.columns.push_back(reader.TakeColumn());
+  }
   for (Column& column : table.columns) column.name = reader.TakeName();
   for (std::size_t n = real_index_count; n > 0; --n) table.real_indexes.push_back(reader.TakeRealIndex());
   for (std::size_t n = U32(definition, at.logical_index_count); n > 0; --n) {
