@@ -27,7 +27,7 @@ void VerifyTableStructure(const Pager& pager, const TableDef& table) {
   TablePages pages(pager, table);
   while (pages.Next()) {
     for (std::size_t slot = 0; slot < pages.Page().SlotCount(); ++slot) {
-      if (pages.Page().State(slot) != DataPage::Slot::kHidden) pages.Page().Record(slot);
+      if (pages.Page().IsLive(slot)) pages.Page().Record(slot);
     }
   }
   // A row count that is too high may just have drifted. If an index agrees with it, rows are lost to a scan;

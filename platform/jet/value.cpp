@@ -92,7 +92,9 @@ double Decimal::ToDouble() const {
 
 std::strong_ordering Decimal::operator<=>(const Decimal& other) const {
   const bool negative = text_.front() == '-';
-  if (negative != (other.text_.front() == '-')) return !negative <=> negative;
+  if (negative != (other.text_.front() == '-')) {
+    return negative ? std::strong_ordering::less : std::strong_ordering::greater;
+  }
 
   // With as many digits before the point, the order of the texts is the order of the sizes.
   const auto size = [](std::string_view text) {

@@ -7,12 +7,6 @@ namespace jet {
 // A page of rows: a table of slots at its start, the rows growing down from its end.
 class DataPage {
  public:
-  enum class Slot {
-    kRow,
-    kForwarded,  // the row outgrew its page; the slot holds the id of its new place
-    kHidden,     // deleted, or the new place of a forwarded row
-  };
-
   // The owner of the pages that hold memo and OLE data: "LVAL".
   static constexpr std::uint32_t kLongValueOwner = 0x4C41564C;
   static constexpr std::size_t kMaxSlots = 256;
@@ -28,10 +22,8 @@ class DataPage {
   std::uint32_t Owner() const { return U32(bytes_, kPageOwner); }
   std::size_t SlotCount() const { return slot_count_; }
 
-  Slot State(std::size_t slot) const {
-    const std::uint16_t word = SlotWord(slot);
-    return word & kHiddenFlag ? Slot::kHidden : word & kForwardedFlag ? Slot::kForwarded : Slot::kRow;
-  }
+  // False for a deleted row, and for the place that a row has moved to: scans find it through its first slot.
+  bool IsLive(std::size_t slot) const { return (SlotWord(slot) & kHiddenFlag) == 0; }
   ByteView Record(std::size_t slot) const {
     const std::size_t start = SlotWord(slot) & kOffsetMask;
     const std::size_t end = slot == 0 ? bytes_.size() : SlotWord(slot - 1) & kOffsetMask;
@@ -39,7 +31,7 @@ class DataPage {
     return ByteView(bytes_).subspan(start, end - start);
   }
   MutableByteView MutableRecord(std::size_t slot);
-  // Where the slot's row went, if it is elsewhere. Also answers for a hidden slot: a row can move twice.
+  // A row that outgrew its page leaves the id of its new place behind. It can move more than once.
   bool Forwards(std::size_t slot) const { return (SlotWord(slot) & kForwardedFlag) != 0; }
   RowId ForwardTarget(std::size_t slot) const { return RowId::Unpack(U32(Record(slot), 0)); }
 

@@ -11,7 +11,7 @@ bool TablePages::Next() {
   while (next_ < numbers_.size()) {
     if (page_.TryRead(pager_, numbers_[next_++]) && page_.Owner() == table_.page) {
       for (std::size_t slot = 0; slot < page_.SlotCount(); ++slot) {
-        live_rows_ += page_.State(slot) != DataPage::Slot::kHidden;
+        live_rows_ += page_.IsLive(slot);
       }
       return true;
     }
@@ -28,9 +28,8 @@ std::vector<RowId> ForwardingChain(const Pager& pager, const TableDef& table, Ro
   for (std::vector<RowId> chain = {target};;) {
     const auto [number, slot] = chain.back();
     const DataPage page(pager, number);
-    // A place that is not hidden is another row's own, and deleting through it would take that row too.
-    if (page.Owner() != table.page || page.State(slot) != DataPage::Slot::kHidden ||
-        chain.size() > kLongestChain) {
+    // A live slot is another row's own, and deleting through it would take that row too.
+    if (page.Owner() != table.page || page.IsLive(slot) || chain.size() > kLongestChain) {
       FailOnPage(Fault::kDamaged, number);
     }
     if (!page.Forwards(slot)) return chain;
@@ -41,7 +40,7 @@ std::vector<RowId> ForwardingChain(const Pager& pager, const TableDef& table, Ro
 bool TableScan::Next() {
   for (;; next_slot_ = 0) {
     while (next_slot_ < pages_.Page().SlotCount()) {
-      if (pages_.Page().State(next_slot_++) != DataPage::Slot::kHidden) return true;
+      if (pages_.Page().IsLive(next_slot_++)) return true;
     }
     if (!pages_.Next()) return false;
   }
